@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -7,9 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <map>
 
 #include "FakeDesktop.h"
+#include "ProgramFixture.h"
 #include "forms/frmShare.h"
 #include "share/ShareQueue.h"
 #include "share/Webhook.h"
@@ -98,30 +101,20 @@ TEST(ShareQueue, TheMessageNamesThePlayerMentionsNobodyAndIsCutAt2000) {
               R"({"allowed_mentions":{"parse":[]},"content":"Rogue: d20+7: 14 + 7 = 21",)"
               R"("username":"Dice Rollkin"})");
     EXPECT_EQ(ShareContent("", "@everyone"), "@everyone");
-    const QString cut = ShareContent("Rogue", QString(2100, 'x'));
-    EXPECT_EQ(cut.size(), 2000);
-    EXPECT_EQ(cut.left(8), "Rogue: x");
-    EXPECT_EQ(cut.right(4), "x...");
-    EXPECT_EQ(ShareContent("R", QString(1997, 'x')).size(), 2000);  // just fits: whole
-    EXPECT_FALSE(ShareContent("R", QString(1997, 'x')).endsWith("..."));
+    EXPECT_EQ(ShareContent("Rogue", QString(2100, 'x')), "Rogue: " + QString(1990, 'x') + "...");
+    EXPECT_EQ(ShareContent("R", QString(1997, 'x')), "R: " + QString(1997, 'x'));  // just fits
 }
 
 TEST(ShareQueue, OnlyHttpsOrLoopbackHttpAddressesAreTaken) {
+    // clang-format off
     const std::pair<const char*, bool> rows[] = {
-        {"https://discord.com/api/webhooks/1/abc", true},
-        {"http://127.0.0.1:8080/hook", true},
-        {"http://127.3.4.5/hook", true},
-        {"http://[::1]:9/hook", true},
-        {"http://localhost/hook", true},
-        {"http://discord.com/api/webhooks/1/abc", false},
-        {"http://128.0.0.1/hook", false},
-        {"http://localhost.example.com/hook", false},
-        {"https://user:secret@discord.com/hook", false},
-        {"ftp://127.0.0.1/hook", false},
-        {"file:///etc/passwd", false},
-        {"discord.com/api/webhooks", false},
-        {"", false},
-    };
+        {"https://discord.com/api/webhooks/1/abc", true}, {"http://127.0.0.1:8080/hook", true},
+        {"http://127.3.4.5/hook", true}, {"http://[::1]:9/hook", true}, {"http://localhost/h", true},
+        {"http://discord.com/api/webhooks/1/abc", false}, {"http://128.0.0.1/hook", false},
+        {"http://localhost.example.com/hook", false}, {"https://user:pw@discord.com/h", false},
+        {"ftp://127.0.0.1/hook", false}, {"file:///etc/passwd", false},
+        {"discord.com/api/webhooks", false}, {"", false}};
+    // clang-format on
     for (const auto& [url, taken] : rows)
         EXPECT_EQ(!WebhookUrl::Refusal(url), taken) << url;
     EXPECT_EQ(WebhookUrl::Masked("https://discord.com/api/webhooks/1/secret"),
@@ -138,17 +131,29 @@ TEST(ShareWindow, ARefusedAddressIsSaidAndNotTakenAndTheSecretIsMaskedUnlessEdit
     EXPECT_EQ(window.txtWebhook->echoMode(), QLineEdit::Password);
     window.cmdOK->click();
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(window.lblError->text().startsWith("Only https://"))
-        << window.lblError->text().toStdString();
+    EXPECT_TRUE(window.lblError->text().startsWith("Only https://"));
     window.txtWebhook->setText("https://discord.com/api/webhooks/1/secret");
-    window.txtName->setText("Rogue");
     window.optChosen->setChecked(true);
     window.cmdOK->click();
     ASSERT_EQ(changed.count(), 1);
     const auto taken = changed[0][0].value<ShareSettings>();
     EXPECT_EQ(taken.ToMap().value("what"), "chosen");
-    EXPECT_FALSE(taken.Wants(ThrowSource::DiceButton));
-    EXPECT_TRUE(taken.Wants(ThrowSource::SavedRoll));
+}
+
+using Sharing = ProgramFixture;
+
+TEST_F(Sharing, AnAddressTheWindowWouldRefuseIsSaidAndTheChosenThrowsAreCopied) {
+    program.SetSharing(ShareSettings::FromMap({{"webhook", "http://example.com/h"},
+                                               {"name", "Rogue"},
+                                               {"what", "chosen"},
+                                               {"clipboard", true}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.messages.empty(); }));
+    EXPECT_TRUE(desktop.messages[0].prompt.startsWith("Only https://"));
+    QGuiApplication::clipboard()->setText("kept");
+    program.ShareThrow("d6: 4", ThrowSource::DiceButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    program.ShareThrow("d20+7: [14] + 7 = 21", ThrowSource::SavedRoll);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rogue: d20+7: [14] + 7 = 21");
 }
 
 }  // namespace
